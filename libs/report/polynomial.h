@@ -1,0 +1,13 @@
+#pragma once
+
+#include "report/interface.h"
+
+namespace quilmar {
+
+/// F = X to the power K, for K >= 1, with every product rounded.
+void PANGKAT(double X, int K, double& F);
+
+/// F = the polynomial at X, summed term by term from the constant upward.
+void POLINOM(const CoefficientVector& KOEF, int DERAJAT, double X, double& F);
+
+} // namespace quilmar
