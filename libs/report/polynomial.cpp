@@ -12,6 +12,8 @@ void PANGKAT(double X, int K, double& F) {
 
 // Not Horner's scheme: it rounds differently, and that shows in the printed digits.
 void POLINOM(const CoefficientVector& KOEF, int DERAJAT, double X, double& F) {
+    if (DERAJAT > maxDegree)
+        KESALAHANFATAL(FloatingPointFault::Invalid);
     F = store(KOEF[0]);
     for (int i = 1; i <= DERAJAT; ++i) {
         double power = 0;
