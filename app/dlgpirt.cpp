@@ -1,0 +1,43 @@
+#include "dlgpirt.h"
+
+#include "selection.h"
+
+namespace quilmar {
+
+using namespace lanjar;
+
+TFPirt::TFPirt(QWidget* owner)
+    : InputDialog(owner, "FPirt", "Masukan Sistem Persamaan Lanjar", {465, 326}) {
+    addBevel(this, {8, 16, 265, 49});
+    Edit1 = addEdit(addLabel("Label1", "Ukuran matris Hilbert (n) :", 32), "Edit1", "5", 30);
+
+    addBevel(this, {280, 16, 177, 250});
+    SGtebakan = addControl<Grid>(this, "SGtebakan", {288, 24, 161, 234});
+    SGtebakan->setColumnWidth(0, 60);
+    FormCreate();
+
+    addButtons({152, 285});
+    const auto leaveOrder = [this] { Edit1Exit(); };
+    onExit(Edit1, leaveOrder, OnRefusal::ReturnToField);
+}
+
+void TFPirt::FormCreate() {
+    SGtebakan->setHeadings("Variabel ke-", "Tebakan Awal", 1);
+}
+
+void TFPirt::FormActivate() {
+    enable(Edit1, Kasus == hilbert);
+    SGtebakan->setVisible(Metode >= jacobi);
+    if (Metode >= jacobi && SystemSize >= 0 && SystemSize <= largestOrder)
+        SGtebakan->showRows(SystemSize);
+}
+
+void TFPirt::Edit1Exit() {
+    std::int32_t order = 0;
+    Edit1->read(order);
+    if (order < 1 || order > largestOrder)
+        throw Refusal(orderOutOfRange);
+    SGtebakan->showRows(order);
+}
+
+} // namespace quilmar
