@@ -3,7 +3,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-liberation)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev locales)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils)
 
 # Installs whichever of the Debian packages given are missing.
 install_packages() {
