@@ -35,8 +35,8 @@ Workbench::~Workbench() = default;
 
 int Workbench::run() {
     mainForm_->showMaximized();
-    // From inside the message loop, so that a request to quit is heard while the box is open.
-    QTimer::singleShot(0, AboutBox, [] { AboutBox->ShowModal(); });
+    // Not ShowModal: a request to quit is only heard once the application's own loop runs.
+    AboutBox->present();
     return QApplication::exec();
 }
 

@@ -76,12 +76,18 @@ Dialog::Dialog(QWidget* owner, const char* name, const QString& caption, QSize s
     : QDialog(owner) {
     setUpForm(*this, name, caption, font);
     setFixedSize(size);
+    setModal(true);
 }
 
-bool Dialog::ShowModal() {
+void Dialog::present() {
     prepare();
     okButton_->setFocus();
     move(parentWidget()->screen()->availableGeometry().center() - rect().center());
+    show();
+}
+
+bool Dialog::ShowModal() {
+    present();
     return exec() == Accepted;
 }
 

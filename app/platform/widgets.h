@@ -41,8 +41,10 @@ void onClick(QAbstractButton* button, std::function<void()> handler);
 /// A modal form with a fixed border.
 class Dialog : public QDialog {
 public:
-    /// Shows the dialog in the middle of the screen, with the focus on OK, until it is closed.
-    /// Tells whether that was with OK.
+    /// Shows the dialog in the middle of the screen, with the focus on OK.
+    void present();
+
+    /// Presents the dialog and waits until it is closed. Tells whether that was with OK.
     bool ShowModal();
 
 protected:

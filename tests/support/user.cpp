@@ -40,13 +40,8 @@ QWidget* mainForm() {
 
 void afterAboutBox(const std::function<void()>& next) {
     QTimer::singleShot(0, [next] {
-        QWidget* const about = QApplication::activeModalWidget();
-        if (about == nullptr) {
-            afterAboutBox(next);
-            return;
-        }
-        press("OKButton")(about);
-        QTimer::singleShot(0, next);
+        press("OKButton")(QApplication::activeModalWidget());
+        next();
     });
 }
 

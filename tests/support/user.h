@@ -20,7 +20,7 @@ Control* find(const QWidget* form, const QString& name) {
 
 QWidget* mainForm();
 
-/// For a program that is starting: waits for the about box, closes it, and then calls `next`.
+/// For a program that is starting: closes the about box, and then calls `next`.
 void afterAboutBox(const std::function<void()>& next);
 
 /// What a message box showed.
