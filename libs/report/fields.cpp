@@ -71,7 +71,7 @@ Decimal shown(double magnitude, int decimals) {
     if (decimals <= significantDigits) {
         const double scaled = magnitude * static_cast<double>(powersOfTen[decimals]);
         if (scaled < 1e14) {
-            const auto nearest = static_cast<std::int64_t>(scaled + 0.5);
+            const auto nearest = std::llrint(scaled);
             if (std::abs(scaled - static_cast<double>(nearest)) < 0.5 - 1e-15 * (scaled + 1))
                 return {static_cast<std::uint64_t>(nearest), decimals};
         }
