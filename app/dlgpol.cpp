@@ -23,17 +23,17 @@ constexpr struct {
 } // namespace
 
 TFPol::TFPol(QWidget* owner)
-    : InputDialog(owner, "FPol", "Masukan Interpolasi Polinom", {281, 269}) {
-    addBevel(this, {8, 16, 265, 109});
+    : InputDialog(owner, "FPol", "Masukan Interpolasi Polinom", {361, 269}) {
+    addBevel(this, {8, 16, 345, 109});
     Edit1 = addEdit(addLabel("Label1", "Awal Selang:", 30), "Edit1", "0", 28);
     Edit2 = addEdit(addLabel("Label2", "Akhir Selang:", 62), "Edit2", "2", 60);
     Edit3 = addEdit(addLabel("Label3", "Panjang Selang:", 94), "Edit3", "0.1", 92);
 
-    addBevel(this, {8, 132, 265, 77});
+    addBevel(this, {8, 132, 345, 77});
     Edit4 = addEdit(addLabel("Label4", "Nilai yang di interpolasi:", 146), "Edit4", "1.34", 144);
     Edit5 = addEdit(addLabel("Label5", "Derajat Polinom:", 178), "Edit5", "3", 176);
 
-    addButtons({60, 228});
+    addButtons({100, 228});
 }
 
 void TFPol::FormActivate() {

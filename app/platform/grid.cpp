@@ -51,7 +51,7 @@ void Grid::showRows(int count) {
     }
     // Left to itself, Qt would start on the counter, where typing does nothing.
     if (currentColumn() != valueColumn)
-        setCurrentCell(0, valueColumn);
+        setCurrentCell(0, valueColumn, QItemSelectionModel::NoUpdate);
 }
 
 bool Grid::read(std::span<double> numbers) const {

@@ -49,6 +49,7 @@ void setUpForm(QWidget& form, const char* name, const QString& caption, const QF
     form.setWindowTitle(caption);
     form.setFont(font);
     form.setPalette(lightPalette());
+    form.setAttribute(Qt::WA_AlwaysShowToolTips); // Also before the first click has activated it.
 }
 
 void setCaptionColor(QWidget& control, const QColor& color) {
