@@ -130,7 +130,9 @@ Reports::Reports(const Head& listingHead, const Head& summaryHead, OpenMode list
     startReport(summary, summaryFile, TIMPA, summaryHead);
 }
 
-void Reports::close() {
+void Reports::close(Order order) {
+    if (order == Order::SummaryFirst)
+        TUTUPLAPORAN(summary);
     TUTUPLAPORAN(listing);
     TUTUPLAPORAN(summary);
 }

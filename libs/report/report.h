@@ -98,7 +98,9 @@ struct Reports {
     /// Opens and heads both. The summary is rewritten whatever the mode of the listing.
     Reports(const Head& listingHead, const Head& summaryHead, OpenMode listingMode = TIMPA);
 
-    void close();
+    /// On a full disk, the error names the file that is closed first.
+    enum class Order { ListingFirst, SummaryFirst };
+    void close(Order order = Order::ListingFirst);
 };
 
 /// `name` without its leading and trailing blanks.

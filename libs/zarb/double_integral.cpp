@@ -111,7 +111,7 @@ void ZARBANDA(const PointArray& X, const PointArray& Y, const double& HX, const 
     }
     HASIL = simpson(lineIntegrals, NPIASY, HY);
     summarizeResult(reports.summary, lineIntegrals, NPIASY, HASIL);
-    reports.close();
+    reports.close(Reports::Order::SummaryFirst);
 }
 
 } // namespace quilmar

@@ -122,14 +122,14 @@ void integrate(const GaussRule& rule, double a, double b, CaseNumber KASUS, doub
         double x = 0;
         TRANSFORMASI(a, b, rule.nodes[k].position, x);
         if (!integrand.evaluate(x, f[k])) {
-            reports.close();
+            reports.close(Reports::Order::SummaryFirst);
             return;
         }
         sum = sum + Extended{f[k]} * rule.nodes[k].weight / rule.weightDivisor;
     }
     integral = store(sum * (Extended{b} - a) / 2);
     summarize(reports.summary, rule, a, b, f, integral);
-    reports.close();
+    reports.close(Reports::Order::SummaryFirst);
 }
 
 } // namespace

@@ -8,11 +8,17 @@ namespace {
 
 constexpr int dashCount = 42;
 
+/// How a rule's reports begin and end.
+struct Frame {
+    Head listingHead;
+    std::string_view methodLine;
+    Reports::Order closingOrder = Reports::Order::SummaryFirst;
+};
+
 /// A rule on the points of a grid:
 /// (f0 + fn + the weighted inner values) * h * multiplier / divisor.
 struct GridRule {
-    Head listingHead;
-    std::string_view methodLine;
+    Frame frame;
     int (*weight)(int r);
     int multiplier = 1;
     int divisor;
@@ -59,8 +65,7 @@ void listPoint(LAPORAN& listing, int r, double x, double f) {
 }
 
 constexpr GridRule trapezoid{
-    .listingHead = {"Metode Trapesium ", 0},
-    .methodLine = "Metode\t   :   Trapesium ",
+    .frame = {{"Metode Trapesium ", 0}, "Metode\t   :   Trapesium "},
     .weight = [](int) { return 2; },
     .divisor = 2,
     .listTableHead = listCompactTableHead,
@@ -72,8 +77,9 @@ constexpr GridRule trapezoid{
 };
 
 constexpr GridRule simpsonOneThird{
-    .listingHead = {"Hasil metode 1/3 Simpson", dashCount},
-    .methodLine = "Metode\t   :   1/3 Simpson",
+    .frame = {{"Hasil metode 1/3 Simpson", dashCount},
+              "Metode\t   :   1/3 Simpson",
+              Reports::Order::ListingFirst},
     .weight = [](int r) { return r % 2 == 1 ? 4 : 2; },
     .divisor = 3,
     .listTableHead = listSpacedTableHead,
@@ -84,8 +90,7 @@ constexpr GridRule simpsonOneThird{
 };
 
 constexpr GridRule simpsonThreeEighths{
-    .listingHead = {"Hasil metode 3/8 Simpson", dashCount},
-    .methodLine = "Metode\t   :   3/8 Simpson",
+    .frame = {{"Hasil metode 3/8 Simpson", dashCount}, "Metode\t   :   3/8 Simpson"},
     .weight = [](int r) { return r % 3 == 0 ? 2 : 3; },
     .multiplier = 3,
     .divisor = 8,
@@ -121,20 +126,19 @@ void summarizeMidpointRule(LAPORAN& summary, double h, const PointArray& f, int 
 
 /// What the four rules share: a count that fits the table, and both reports open around the work.
 template <typename Work>
-void withReports(const Head& listingHead, std::string_view methodLine, int n, FailureFlag& GAGAL,
-                 Work work) {
+void withReports(const Frame& frame, int n, FailureFlag& GAGAL, Work work) {
     if (n < 1 || n > maxSubintervals) {
         GAGAL = 1;
         return;
     }
-    Reports reports(listingHead, {methodLine, dashCount});
+    Reports reports(frame.listingHead, {frame.methodLine, dashCount});
     work(reports);
-    reports.close();
+    reports.close(frame.closingOrder);
 }
 
 void integrateOnGrid(const GridRule& rule, const PointArray& x, double h, int n,
                      const Integrand& integrand, double& integral) {
-    withReports(rule.listingHead, rule.methodLine, n, integrand.GAGAL, [&](Reports& reports) {
+    withReports(rule.frame, n, integrand.GAGAL, [&](Reports& reports) {
         if (rule.emptyLineBeforeFormula)
             TULISFORMAT(reports.summary);
 
@@ -182,11 +186,11 @@ void SIMPSON_3_8(const PointArray& X, const double& H, const std::int32_t& NPIAS
 void T_TENGAH(const double& AWAL, const double& AKHIR, const std::int32_t& NPIAS,
               const CaseNumber& KASUS, FailureFlag& GAGAL, double& HASIL,
               const CoefficientVector& KOEF, const std::int32_t& DERAJAT) {
-    constexpr Head listingHead{"Hasil Metode Titik Tengah", dashCount};
+    constexpr Frame frame{{"Hasil Metode Titik Tengah", dashCount}, "Metode\t   :   Titik Tengah"};
     const Integrand integrand{KASUS, KOEF, DERAJAT, GAGAL};
     const Extended width = (Extended{AKHIR} - AWAL) / NPIAS;
 
-    withReports(listingHead, "Metode\t   :   Titik Tengah", NPIAS, GAGAL, [&](Reports& reports) {
+    withReports(frame, NPIAS, GAGAL, [&](Reports& reports) {
         const double h = store(width);
         PointArray f{};
         double midpoint = 0;

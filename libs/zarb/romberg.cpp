@@ -63,7 +63,7 @@ void ROMBERG(const double& AWAL, const double& AKHIR, const std::int32_t& NPIAS,
     listTable(reports.listing, table, halvings);
     HASIL = table[halvings][halvings];
     TULISFORMAT(reports.summary, KOLOMTEKS(" Hampiran integral = "), KOLOMDESIMAL(HASIL, 25, 15));
-    reports.close();
+    reports.close(Reports::Order::SummaryFirst);
 }
 
 } // namespace quilmar

@@ -198,6 +198,16 @@ TEST_F(Integration, AFatalErrorClosesTheReportsAndTheNextCallStartsAfresh) {
     EXPECT_EQ(readLines(listingFile).size(), 9);
 }
 
+TEST_F(Integration, AFullDiskIsReportedForTheFileClosedFirst) {
+    for (const char* file : {listingFile, summaryFile})
+        std::filesystem::create_symlink("/dev/full", file);
+    const std::string onSummary = "F6422: CLOSE(out2.tmp) - no space left on device";
+    EXPECT_EQ(fatalText([&] { run(TRAPESIUM, 2); }), onSummary);
+    EXPECT_EQ(fatalText([&] { run(GL2TITIK); }), onSummary);
+    EXPECT_EQ(fatalText([&] { run(SIMPSON_1_3, 2); }),
+              "F6422: CLOSE(out1.tmp) - no space left on device");
+}
+
 TEST_F(Integration, GaussLegendreRulesGiveTheirWorkedValues) {
     const struct {
         int points;
