@@ -64,7 +64,12 @@ void TFGorm::FormActivate() {
 }
 
 void TFGorm::Edit3Exit() {
+    // A click on OK leaves a field too, and must not swap the interval that the user sees.
+    const QString picked = CBselang->currentText();
+    const int position = CBselang->currentIndex();
     BuildIntervalList();
+    if (position > 0 && CBselang->itemText(position) == picked)
+        CBselang->setCurrentIndex(position);
 }
 
 void TFGorm::EditDerExit() {

@@ -1,4 +1,5 @@
 #include "dlginteg.h"
+#include "result_pages.h"
 #include "runs/input.h"
 #include "utama.h"
 #include "zarb/zarb.h"
@@ -85,7 +86,8 @@ void plot(Graph& graph, const Problem& p) {
     graph.PlotXY(x.points, y, count, Qt::red);
 }
 
-double integrate(const Problem& p) {
+/// Nothing if the library refuses the counts, as it does an odd one for y.
+std::optional<double> integrate(const Problem& p) {
     constexpr std::array gridRules{TRAPESIUM, SIMPSON_1_3, SIMPSON_3_8};
     constexpr std::array intervalRules{T_TENGAH, ROMBERG};
     constexpr std::array gaussRules{GL2TITIK, GL3TITIK, GL4TITIK, GL5TITIK, GL6TITIK};
@@ -106,7 +108,7 @@ double integrate(const Problem& p) {
     } else {
         gaussRules[Metode - firstGauss](p.a, p.b, Kasus, HASIL, p.coefficients, p.degree);
     }
-    return HASIL;
+    return GAGAL == 0 ? std::optional(HASIL) : std::nullopt;
 }
 
 QString answerText(double value) {
@@ -140,9 +142,14 @@ void TForm1::BintegClick() {
     Igrafik->ClearGraph();
     if (Kasus != doubleIntegral && Kasus != heatFlow)
         plot(*Igrafik, problem);
-    const double integral = integrate(problem);
-    loadReports(summaryFile, listingFile);
-    addAppliedAnswer(*Memo1, integral);
+    if (const auto integral = integrate(problem)) {
+        loadReports(summaryFile, listingFile);
+        addAppliedAnswer(*Memo1, *integral);
+    } else {
+        // The summary says why. The listing, if there is one, is an earlier run's.
+        LoadResultFile(*Memo1, summaryFile);
+        Memo2->setBytes({});
+    }
 }
 
 } // namespace quilmar

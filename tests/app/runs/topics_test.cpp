@@ -34,6 +34,13 @@ TEST_F(Integration, TheDialogComesBackAfterARefusal) {
     EXPECT_THAT(page(2), HasSubstr("O(h^14)")) << "with the count 64 again";
 }
 
+TEST_F(Integration, ARefusedDoubleIntegralShowsNoEarlierTable) {
+    run({"Lanjar", 1, 1});
+    EXPECT_EQ(run({"Integrasi", 4, 2}, {enter("Edit2", "5")}), Boxes{});
+    EXPECT_EQ(page(1), " Jumlah kedua upaselang harus genap!\r\n");
+    EXPECT_EQ(page(2), "");
+}
+
 TEST_F(LinearSystems, AChosenFileIsReadWhateverItsPath) {
     const fs::path here = fs::current_path();
     const fs::path folder = here / std::string(100, 'x') / " tugas ke-２ ";
@@ -91,7 +98,7 @@ TEST_F(NonlinearEquations, TheIntervalListFollowsTheCaseAndTheFields) {
     const Action both = expectIntervals({"[0.90000,1.00000]", "[3.70000,3.80000]"});
     EXPECT_EQ(run({"Nirlanjar", 1, 1},
                   {both, enter("Edit1", "11"), leave("Edit1"), both, enter("Edit1", "5"),
-                   leave("Edit1"), both, enter("Edit1", "0"), pick("CBselang", 1)}),
+                   leave("Edit1"), both, enter("Edit1", "0"), pick("CBselang", 1), leave("Edit2")}),
               (Boxes{{"Gagal membentuk selang. Periksa masukan!"}, {"Tidak ada akar!"}}));
     EXPECT_NEAR(lastNumber(lastLine()), 3.73308, 2e-5);
 
