@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QTableWidget>
 #include <clocale>
 #include <map>
@@ -161,7 +162,9 @@ TEST_F(Robustness, ADecimalCommaInTheLocaleChangesNothing) {
     };
     const auto withPoint = everyTopic();
 
-    qputenv("LOCPATH", QUILMAR_LOCALES);
+    // Compiled here, since the machine may have no such locale installed.
+    ASSERT_EQ(QProcess::execute("localedef", {"-i", "id_ID", "-f", "ISO-8859-1", "./id_ID"}), 0);
+    qputenv("LOCPATH", fs::current_path().c_str());
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "id_ID"), nullptr);
     qunsetenv("LOCPATH");
