@@ -13,14 +13,12 @@ namespace quilmar {
 namespace {
 
 class ExitAfterFirstPaint : public QObject {
-    bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
-        // Queued ahead of everything else, so that it runs as soon as this paint is on the screen.
-        if (event->type() == QEvent::Paint)
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        // A window gets this event once its widgets are painted and on the screen.
+        if (event->type() == QEvent::Paint && receiver->isWindowType())
+            std::_Exit(EXIT_SUCCESS);
         return false;
     }
-
-    void customEvent(QEvent* /*event*/) override { std::_Exit(EXIT_SUCCESS); }
 };
 
 /// The milliseconds from the last thing that the user does until the run is over.
