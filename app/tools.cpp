@@ -37,7 +37,7 @@ void TForm1::printPage(QPrinter& printer) {
     setCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([this] { unsetCursor(); });
     if (const Memo* const memo = visibleMemo())
-        printLines(printer, shortLines(memo->bytes()));
+        printLines(printer, wholeLines(memo->bytes()));
     else
         printPicture(printer, Igrafik->picture(), {7, 4});
 }

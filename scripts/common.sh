@@ -2,7 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-liberation)
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libcups2-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils)
 
 # Installs whichever of the Debian packages given are missing.

@@ -7,8 +7,9 @@ QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        // "All files" must also list those without an extension.
-        const QString pattern = parts[i + 1] == "*.*" ? "*.* *" : parts[i + 1];
+        // "All files" must also list those without an extension, and Qt would put the ".*" in
+        // place of the extension of a name already typed.
+        const QString pattern = parts[i + 1] == "*.*" ? "*" : parts[i + 1];
         filters.append(parts[i].trimmed() + " (" + pattern + ')');
     }
     return filters;

@@ -52,10 +52,15 @@ void replaceFile(const QString& name, const QByteArray& bytes) {
         throw writeError(name, file);
 }
 
-QStringList shortLines(const QByteArray& text) {
+QStringList wholeLines(const QByteArray& text) {
     QStringList lines = QString::fromLatin1(text).replace("\r\n", "\n").split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
+    return lines;
+}
+
+QStringList shortLines(const QByteArray& text) {
+    QStringList lines = wholeLines(text);
     for (QString& line : lines)
         line.truncate(maxLineLength);
     return lines;

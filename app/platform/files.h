@@ -27,7 +27,10 @@ void writeFile(const QString& name, const QByteArray& bytes);
 /// Like writeFile, but a failure leaves an existing file as it was.
 void replaceFile(const QString& name, const QByteArray& bytes);
 
-/// The lines of a text, which may end in CR LF or in LF, each cut at 255 characters.
+/// The lines of a text, which may end in CR LF or in LF.
+QStringList wholeLines(const QByteArray& text);
+
+/// The same, each cut at 255 characters.
 QStringList shortLines(const QByteArray& text);
 
 /// A name for a file, whatever its path, that is short and has no blanks at its ends. It is valid

@@ -4,6 +4,8 @@
 #include "platform/widgets.h"
 
 #include <QPainter>
+#include <QPrinterInfo>
+#include <cups/cups.h>
 
 namespace quilmar {
 namespace {
@@ -13,7 +15,27 @@ constexpr int pointsPerInch = 72;
 constexpr int tabColumns = 8;
 constexpr int pictureInset = 10;
 
+/// Where Qt sees no default it picks a printer itself, which is right only if there is no other.
+void insistOnDefault(QPrinter& printer) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        return;
+    // CUPS does not list a queue to a user who is not allowed on it. Sent the job, it says so.
+    if (const auto unlisted = QPrinterInfo::printerInfo(cupsGetDefault()); !unlisted.isNull())
+        printer.setPrinterName(unlisted.printerName());
+    else if (QPrinterInfo::availablePrinterNames().size() > 1)
+        throw Error("There are several printers, and none is the default");
+}
+
+/// In the print system's words, less the full stop that the box adds.
+QString reasonOfRefusal() {
+    const QString reason = cupsLastErrorString();
+    return reason.endsWith('.') ? reason.chopped(1) : reason;
+}
+
 void runJob(QPrinter& printer, const std::function<void(QPainter&)>& draw) {
+    const bool toPrintSystem = printer.outputFileName().isEmpty();
+    if (toPrintSystem)
+        insistOnDefault(printer);
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
     // Without a printer QPrinter is still valid; it is beginning the job that fails.
@@ -22,6 +44,9 @@ void runJob(QPrinter& printer, const std::function<void(QPainter&)>& draw) {
     draw(painter);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw Error("Printing failed");
+    // Qt hands the job over as it ends, and does not look at the answer.
+    if (toPrintSystem && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw Error("Printing failed: " + reasonOfRefusal());
 }
 
 QString expandTabs(QString line) {

@@ -1,9 +1,12 @@
 #include "app/at_the_workbench.h"
+#include "app/print_server.h"
 #include "utama.h"
 
+#include <QComboBox>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -24,6 +27,10 @@ protected:
 
     static Boxes save(const QString& path, QMessageBox::StandardButton answer = QMessageBox::Yes) {
         return perform([] { press("SpeedButton1")(mainForm()); }, {chooseFile(path)}, answer);
+    }
+
+    static Boxes print() {
+        return perform([] { press("SpeedButton2")(mainForm()); });
     }
 
     static void printToPdf() {
@@ -60,6 +67,16 @@ TEST_F(Tools, APageIsSavedAsItIsAndTheCurrentDirectoryStays) {
     EXPECT_EQ(saved, graph());
 }
 
+TEST_F(Tools, ATypedNameStaysWhenAllFilesArePicked) {
+    const Action pickAllFiles = [](QWidget* dialog) {
+        QTest::keyClick(find<QComboBox>(dialog, "fileTypeCombo"), Qt::Key_Down);
+    };
+    const Action accept = [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); };
+    perform([] { press("SpeedButton1")(mainForm()); },
+            {enter("fileNameEdit", "hasil.txt"), pickAllFiles, accept});
+    EXPECT_TRUE(fs::exists("hasil.txt"));
+}
+
 TEST_F(Tools, AnExistingFileSurvivesARefusalAndAFailure) {
     run({"Integrasi", 5, 1});
     writeFile("old.txt", "old");
@@ -91,8 +108,9 @@ TEST_F(Tools, TextIsPrintedInColumnsOverAsManyPagesAsItTakes) {
         return outputOf("pdftotext", {"-layout", "page.pdf", "-"});
     };
     const QString summary = printedText();
-    EXPECT_EQ(summary.count("+2*"), 25) << "the first 255 characters of the formula, in rows";
-    EXPECT_TRUE(summary.contains("Irms="));
+    const QRegularExpression blanks(R"(\s)");
+    EXPECT_EQ(QString(summary).remove(blanks), QString::fromStdString(page(1)).remove(blanks))
+        << "the whole formula, in rows";
     EXPECT_TRUE(outputOf("pdffonts", {"page.pdf"}).contains("LiberationMono"));
 
     showPage(1);
@@ -113,9 +131,51 @@ TEST_F(Tools, TheGraphIsPrintedSevenInchesByFour) {
 TEST_F(Tools, PrintingWithoutAPrinterSaysSo) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "it would really print";
-    EXPECT_EQ(perform([] { press("SpeedButton2")(mainForm()); }),
-              Boxes{standardBox("There is no default printer, or it refused the job.")});
+    EXPECT_EQ(print(), Boxes{standardBox("There is no default printer, or it refused the job.")});
     EXPECT_EQ(mainForm()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Tools, ARefusedJobIsReportedWithItsReasonAndSpoilsNoLaterOne) {
+    const struct {
+        const char* refuse;
+        const char* allow;
+        const char* reason;
+    } cases[] = {
+        {"cupsreject lab", "cupsaccept lab", "Destination \"lab\" is not accepting jobs."},
+        {"lpadmin -p lab -u allow:nobody", "lpadmin -p lab -u allow:all", "Not allowed to print."},
+    };
+    const PrintServer server;
+    server.addQueue("lab");
+    server.addQueue("office");
+    server.command("lpadmin -d lab");
+    run({"Integrasi", 5, 1});
+
+    int jobs = 0;
+    for (const auto& c : cases) {
+        for (const int index : {0, 2}) {
+            showPage(index);
+            server.command(c.refuse);
+            EXPECT_EQ(print(), Boxes{standardBox(std::string("Printing failed: ") + c.reason)});
+            EXPECT_EQ(mainForm()->cursor().shape(), Qt::ArrowCursor);
+            server.command(c.allow);
+            EXPECT_EQ(print(), Boxes{});
+            EXPECT_EQ(server.jobsOn("lab"), ++jobs);
+        }
+    }
+    EXPECT_EQ(server.jobsOn("office"), 0);
+}
+
+TEST_F(Tools, OnlyASolePrinterStandsInForTheDefault) {
+    const PrintServer server;
+    run({"Integrasi", 5, 1});
+    server.addQueue("lab");
+    EXPECT_EQ(print(), Boxes{});
+    server.addQueue("office");
+    EXPECT_EQ(print(), Boxes{standardBox("There are several printers, and none is the default.")});
+    server.command("lpadmin -d office");
+    EXPECT_EQ(print(), Boxes{});
+    EXPECT_EQ(server.jobsOn("lab"), 1);
+    EXPECT_EQ(server.jobsOn("office"), 1);
 }
 
 TEST_F(Tools, NoToTheExitQuestionKeepsTheProgramAtWork) {
