@@ -14,6 +14,10 @@ constexpr Layout layout{
 /// How far rounding errors may blur a root: absolutely up to 1, relatively beyond.
 constexpr double maxBlur = 0x1p-10;
 
+Extended blurAt(double x) {
+    return maxBlur * std::max<Extended>(abs(x), 1);
+}
+
 struct Evaluation {
     Extended p = 0;
     Extended dp = 0;
@@ -46,14 +50,33 @@ struct Polynomial {
 
     [[nodiscard]] Extended next(double x) const {
         const Evaluation value = at(x);
-        return newtonStep(x, value.p, value.dp);
+        return isRootButForRounding(x) && isStepInVain(x) ? x : newtonStep(x, value.p, value.dp);
+    }
+
+    /// Whether p is 0 but for the rounding of its coefficients, here and not much farther off.
+    /// That rounding can split a multiple root into complex ones, among which no step gets short.
+    [[nodiscard]] bool isRootButForRounding(double x) const {
+        const auto mayVanish = [&](Extended point) {
+            const Evaluation value = at(point);
+            return DERAJAT * abs(value.p) <=
+                   value.errorScale * std::numeric_limits<double>::epsilon();
+        };
+        return mayVanish(x) && !mayVanish(x - blurAt(x)) && !mayVanish(x + blurAt(x));
+    }
+
+    /// A step that is short, or lowers |p|, may still give a simple root its last digits.
+    [[nodiscard]] bool isStepInVain(double x) const {
+        const Evaluation value = at(x);
+        if (value.dp == 0)
+            return true;
+        const double stepped = store(newtonStep(x, value.p, value.dp));
+        return !isShortStep(x, stepped) && abs(at(stepped).p) >= abs(value.p);
     }
 
     /// Around a root of high multiplicity p is mere noise over a wide stretch, and 0 by chance.
     [[nodiscard]] bool isBlurredAt(double x) const {
-        const Extended blur = maxBlur * std::max<Extended>(abs(x), 1);
-        return at(x - blur).isLostInRounding<long double>() &&
-               at(x + blur).isLostInRounding<long double>();
+        return at(x - blurAt(x)).isLostInRounding<long double>() &&
+               at(x + blurAt(x)).isLostInRounding<long double>();
     }
 
     /// A short step shows only that some root is near, perhaps a complex one. Towards a real root

@@ -200,6 +200,26 @@ TEST_F(Equations, RootsAreFound) {
              runPolynomial({0.01, -0.2, 1}, 1);
          },
          0.1, 2e-6},
+        {"(x - 77.6)^2",
+         [] {
+             runPolynomial({6021.76, -155.2, 1}, 1);
+         },
+         77.6, 1e-5},
+        {"(x - 0.3)^4",
+         [] {
+             runPolynomial({0.0081, -0.108, 0.54, -1.2, 1}, 1);
+         },
+         0.3, 1e-3},
+        {"(x - 0.3)^2 from its root",
+         [] {
+             runPolynomial({0.09, -0.6, 1}, 0.3);
+         },
+         0.3, 0},
+        {"the last digit of a simple root",
+         [] {
+             runPolynomial({-6, 11, -6, 1}, 3 + 1e-14);
+         },
+         3, 0},
         {"x^3",
          [] {
              runPolynomial({0, 0, 0, 1}, 1);
@@ -237,6 +257,10 @@ TEST_F(Equations, AnOpenMethodThatFindsNoRootSaysSo) {
         {"a complex pair close to the axis",
          [] {
              runPolynomial({1e-14, 0, 1}, 1);
+         }},
+        {"(x - 1)^4 + 1e-14",
+         [] {
+             runPolynomial({1 + 1e-14, -4, 6, -4, 1}, 2);
          }},
         {"(x - 1)^10, which is noise within 0.02 of its root",
          [] {
