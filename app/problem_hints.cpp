@@ -83,7 +83,7 @@ constexpr struct {
                  "    =0                   T/2<=t<=T\r"
                  "Hitung Irms utk t=1 det"},
     {"RBinteg6", " q(kal/cm/jam) dari jam ke-0 sampai 14\r"
-                 ".1;1.62;5.32;6.2 ;7.8;8.81;8.00;\r"
+                 ".1;1.62;5.32;6.29;7.8;8.81;8.00;\r"
                  "8.57;8.03;7.04;6.27;5.56;3.54;1.0;0.2;\r"
                  "A=150000 cm^2; t=14jam\r"
                  "        t     \r"
