@@ -15,6 +15,14 @@ QString intervalEnd(double x) {
     return roundedText(x, 2, 5);
 }
 
+bool bracketsRoot(double lower, double upper) {
+    FailureFlag GAGAL = 0;
+    IntervalList SELANG{};
+    std::int32_t JUMLAH = 0;
+    CARISELANG(lower, upper, upper - lower, Kasus, GAGAL, SELANG, JUMLAH);
+    return GAGAL == 0;
+}
+
 } // namespace
 
 TFGorm::TFGorm(QWidget* owner)
@@ -64,12 +72,7 @@ void TFGorm::FormActivate() {
 }
 
 void TFGorm::Edit3Exit() {
-    // A click on OK leaves a field too, and must not swap the interval that the user sees.
-    const QString picked = CBselang->currentText();
-    const int position = CBselang->currentIndex();
     BuildIntervalList();
-    if (position > 0 && CBselang->itemText(position) == picked)
-        CBselang->setCurrentIndex(position);
 }
 
 void TFGorm::EditDerExit() {
@@ -85,6 +88,19 @@ int TFGorm::findIntervals(double a, double b, double h, IntervalList& SELANG) {
     return JUMLAH;
 }
 
+int TFGorm::pickedAmong(const IntervalList& SELANG, int JUMLAH) const {
+    const int picked = CBselang->currentIndex();
+    if (picked < 0 || listedCase_ != Kasus)
+        return 0;
+    // Intervals of different roots may overlap too, so the root must lie in the common part.
+    for (int i = 0; i < JUMLAH; ++i) {
+        if (bracketsRoot(std::max(SELANG.lower[i], listed_.lower[picked]),
+                         std::min(SELANG.upper[i], listed_.upper[picked])))
+            return i;
+    }
+    return 0;
+}
+
 void TFGorm::BuildIntervalList() {
     double a = 0;
     double b = 0;
@@ -97,10 +113,15 @@ void TFGorm::BuildIntervalList() {
 }
 
 void TFGorm::FillIntervalCombo(const IntervalList& SELANG, int JUMLAH) {
+    // A click on OK leaves a field too, and must not swap the root that the user has picked.
+    const int picked = pickedAmong(SELANG, JUMLAH);
+    listed_ = SELANG;
+    listedCase_ = Kasus;
     CBselang->clear();
     for (int i = 0; i < JUMLAH; ++i)
         CBselang->addItem('[' + intervalEnd(SELANG.lower[i]) + ',' + intervalEnd(SELANG.upper[i]) +
                           ']');
+    CBselang->setCurrentIndex(picked);
 }
 
 void TFGorm::loadProcedureList() {

@@ -16,6 +16,9 @@ public:
     /// their number, and refuses the input when there are none.
     static int findIntervals(double a, double b, double h, IntervalList& SELANG);
 
+    /// The index of the interval that holds the root of the one picked in CBselang; 0 if none does.
+    [[nodiscard]] int pickedAmong(const IntervalList& SELANG, int JUMLAH) const;
+
     Edit* Edit1;           ///< The start of the interval that is plotted and searched.
     Edit* Edit2;           ///< Its end.
     Edit* Edit3;           ///< Its step.
@@ -35,6 +38,10 @@ private:
     void BuildIntervalList();
     void FillIntervalCombo(const IntervalList& SELANG, int JUMLAH);
     void loadProcedureList();
+
+    /// The intervals that CBselang shows rounded, and the case whose roots they hold.
+    IntervalList listed_{};
+    CaseNumber listedCase_ = 0;
 };
 
 inline TFGorm* FGorm = nullptr;

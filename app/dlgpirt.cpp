@@ -28,8 +28,11 @@ void TFPirt::FormCreate() {
 void TFPirt::FormActivate() {
     enable(Edit1, Kasus == hilbert);
     SGtebakan->setVisible(Metode >= jacobi);
-    if (Metode >= jacobi && SystemSize >= 0 && SystemSize <= largestOrder)
-        SGtebakan->showRows(SystemSize);
+    std::int32_t order = SystemSize;
+    if (Kasus == hilbert)
+        Edit1->read(order);
+    if (Metode >= jacobi && order >= 1 && order <= largestOrder)
+        SGtebakan->showRows(order);
 }
 
 void TFPirt::Edit1Exit() {

@@ -19,6 +19,9 @@ public:
     /// Reads the field into `number`, 0 if it is non-numeric, and tells whether it is numeric.
     bool read(double& number) const;
     bool read(std::int32_t& number) const;
+
+    /// Like read, but a greyed-out field, which the user cannot correct, passes unread.
+    bool readIfEnabled(auto& number) const { return !isEnabled() || read(number); }
 };
 
 /// A dialog of labelled fields with OK and Cancel. It keeps its texts between showings.

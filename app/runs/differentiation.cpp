@@ -20,7 +20,7 @@ struct Problem {
 
 Complaint readProblem(const TFfenk& dialog, Problem& p) {
     if (!dialog.Edit1->read(p.x) || !dialog.Edit2->read(p.a) || !dialog.Edit3->read(p.b) ||
-        !dialog.edit4->read(p.h) || !dialog.Edit5->read(p.degree))
+        !dialog.edit4->read(p.h) || !dialog.Edit5->readIfEnabled(p.degree))
         return nonNumericExclaimed;
     if (Kasus == polynomial && !isValidDegree(p.degree))
         return degreeOutOfRange;
@@ -28,7 +28,7 @@ Complaint readProblem(const TFfenk& dialog, Problem& p) {
         return reversedInterval;
     if (p.x < p.a || p.x > p.b)
         return "Nilai x harus berada di dalam selang!";
-    if (p.b - p.a < p.h)
+    if (p.b - p.a < p.h * (1 - wholeStepTolerance))
         return "Panjang selang terlalu besar!";
     if (Kasus == polynomial && !dialog.SGkoef->read(p.degree, p.coefficients))
         return nonNumericExclaimed;
@@ -41,8 +41,11 @@ PointTable tabulate(const Problem& p) {
     PointTable points;
     FailureFlag GAGAL = 0;
     DATAAWAL1(p.a, p.b, points.X, points.Y, p.h, Kasus, points.N, p.coefficients, p.degree, GAGAL);
-    if (GAGAL != 0)
-        throw Refusal("Ada x tidak terdefinisi pada selang!");
+    if (GAGAL != 0) {
+        // N does not tell: it is 101 for a table that just fits and for one that does not.
+        const bool tooLong = p.b - p.a >= p.h * (maxPoints - wholeStepTolerance);
+        throw Refusal(tooLong ? tooManyPoints : "Ada x tidak terdefinisi pada selang!");
+    }
     return points;
 }
 

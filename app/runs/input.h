@@ -31,5 +31,6 @@ inline constexpr const char* nonNumericExclaimed = "Masukan mengandung karakter 
 inline constexpr const char* reversedInterval = "Awal harus lebih kecil dari akhir!";
 inline constexpr const char* degreeOutOfRange = "Derajat harus >0 dan <=50!";
 inline constexpr const char* stepNotPositive = "Lebar upaselang tidak boleh <=0!";
+inline constexpr const char* tooManyPoints = "Jumlah titik data harus <=101";
 
 } // namespace quilmar

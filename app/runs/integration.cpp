@@ -29,7 +29,7 @@ struct Subdivision {
 /// Where several rules fail, the last one speaks.
 Complaint checkCounts(const Problem& p) {
     Complaint complaint;
-    if (p.N <= 0 || p.M <= 0)
+    if ((Metode < firstGauss && p.N <= 0) || (Kasus == doubleIntegral && p.M <= 0))
         complaint = "Jumlah upaselang tidak boleh <=0!";
     if (Kasus == doubleIntegral && std::max(p.N, p.M) > maxSubintervals)
         complaint = "Jumlah upaselang harus <=100!";
@@ -48,8 +48,9 @@ Complaint checkCounts(const Problem& p) {
 
 Complaint readProblem(const TFinteg& dialog, Problem& p) {
     constexpr const char* nonNumericInput = "Masukan mengandung karakter non-numerik ";
-    if (!dialog.Edit1->read(p.N) || !dialog.Edit2->read(p.M) || !dialog.Edit3->read(p.degree) ||
-        !dialog.Edit4->read(p.a) || !dialog.Edit5->read(p.b))
+    if (!dialog.Edit1->readIfEnabled(p.N) || !dialog.Edit2->readIfEnabled(p.M) ||
+        !dialog.Edit3->readIfEnabled(p.degree) || !dialog.Edit4->readIfEnabled(p.a) ||
+        !dialog.Edit5->readIfEnabled(p.b))
         return nonNumericInput;
     if (Complaint complaint = checkCounts(p); !complaint.isEmpty())
         return complaint;

@@ -55,7 +55,7 @@ PointTable tabulateAndPlot(Graph& graph, const Problem& p) {
     FailureFlag GAGAL = 0;
     DATAAWAL(points.X, points.Y, Kasus, points.N, GAGAL, p.a, p.h);
     if (GAGAL != 0)
-        throw Refusal(wanted > maxPoints ? "Jumlah titik data harus <=101"
+        throw Refusal(wanted > maxPoints ? tooManyPoints
                                          : "Ada nilai f(x) tidak terdefinisi dalam selang");
     graph.PlotXY(points.X, points.Y, points.N, Qt::red);
     return points;

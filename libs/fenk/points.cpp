@@ -47,7 +47,7 @@ std::int64_t pointCount(Extended steps) {
         return maxPoints + 1;
     // A step that divides the interval reaches its end, however the quotient was rounded.
     const std::int64_t nearest = std::llround(steps.value());
-    if (nearest >= 0 && abs(steps - static_cast<double>(nearest)) <= 1e-9)
+    if (nearest >= 0 && abs(steps - static_cast<double>(nearest)) <= wholeStepTolerance)
         return nearest + 1;
     const bool hasFraction = steps != std::trunc(steps.value());
     return static_cast<std::int64_t>(store(steps)) + (hasFraction ? 1 : 0);

@@ -153,8 +153,6 @@ Script missingInput(const Pair& pair) {
     Script script;
     if (pair.topic == "Lanjar" && pair.kasus == 7)
         script.push_back(chooseFile("mat1.dat"));
-    if (pair.topic == "Lanjar" && pair.kasus == 5)
-        script.push_back(leave("Edit1"));
     if (pair.topic == "Lanjar" && pair.metode >= 5)
         script.push_back(enterCells("SGtebakan", QStringList(9, "0")));
     return script;

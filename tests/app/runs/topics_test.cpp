@@ -2,6 +2,7 @@
 #include "app/at_the_workbench.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 
 namespace quilmar {
 namespace {
@@ -39,6 +40,26 @@ TEST_F(Integration, ARefusedDoubleIntegralShowsNoEarlierTable) {
     EXPECT_EQ(run({"Integrasi", 4, 2}, {enter("Edit2", "5")}), Boxes{});
     EXPECT_EQ(page(1), " Jumlah kedua upaselang harus genap!\r\n");
     EXPECT_EQ(page(2), "");
+}
+
+TEST_F(Integration, TheHintOfTheHeatFlowStatesTheValuesThatAreIntegrated) {
+    run({"Integrasi", 6, 1});
+    const QString hint = find(mainForm(), "RBinteg6")->toolTip();
+    const QStringList values = hint.section('\r', 1, 2).remove('\r').split(';', Qt::SkipEmptyParts);
+    double trapezoids = 0;
+    for (int hour = 1; hour < values.size(); ++hour)
+        trapezoids += (values[hour - 1].toDouble() + values[hour].toDouble()) / 2;
+    EXPECT_NEAR(lastNumber(lastLine()) / (0.45 * 150000), trapezoids, 1e-5);
+}
+
+TEST_F(LinearSystems, TheGuessGridOpensWithTheHilbertOrder) {
+    const auto expectRows = [](int count) {
+        return lookAt<QTableWidget>(
+            "SGtebakan", [=](const QTableWidget& grid) { EXPECT_EQ(grid.rowCount(), count); });
+    };
+    runComplete({"Lanjar", 5, 5}, {expectRows(5)});
+    runComplete({"Lanjar", 1, 5}, {expectRows(3)});
+    EXPECT_EQ(runComplete({"Lanjar", 5, 6}, {expectRows(5)}), Boxes{});
 }
 
 TEST_F(LinearSystems, AChosenFileIsReadWhateverItsPath) {
@@ -106,6 +127,57 @@ TEST_F(NonlinearEquations, TheIntervalListFollowsTheCaseAndTheFields) {
     EXPECT_NEAR(lastNumber(lastLine()), 0.91001, 2e-5) << "the run itself finds only one interval";
 
     run({"Nirlanjar", 3, 2}, {expectIntervals({"[0.80000,0.90000]"})});
+}
+
+TEST_F(NonlinearEquations, ThePickedRootIsKeptWhenTheIntervalsChange) {
+    const Action second = pick("CBselang", 1);
+    const Action wider = [](QWidget* dialog) {
+        enter("Edit1", "-1")(dialog);
+        enter("Edit2", "5")(dialog);
+    };
+    const struct {
+        const char* name;
+        Script script;
+        double root;
+    } cases[] = {
+        {"another step", {second, enter("Edit3", "0.2"), leave("Edit3")}, 3.73308},
+        {"a root before it, by OK", {second, wider, leave("Edit2")}, 3.73308},
+        {"a root before it, by Enter", {second, wider}, 3.73308},
+        {"the entry shown at first", {wider, leave("Edit2")}, 0.91001},
+        {"[0, 1] also overlaps [-0.5, 0.5]",
+         {enter("Edit3", "1"), leave("Edit3"), enter("Edit1", "-0.5")},
+         0.91001},
+        {"a refusal in between",
+         {second, enter("Edit4", "x"), press("OKBtn"), enter("Edit4", "1")},
+         3.73308},
+    };
+    for (const auto& c : cases) {
+        for (const int metode : {1, 2}) {
+            restart();
+            run({"Nirlanjar", 1, metode}, c.script);
+            EXPECT_NEAR(lastNumber(lastLine()), c.root, 2e-5) << c.name;
+        }
+    }
+
+    run({"Nirlanjar", 1, 1}, {enter("Edit1", "-2"), enter("Edit3", "1"), leave("Edit3"), second});
+    run({"Nirlanjar", 3, 1});
+    EXPECT_NEAR(lastNumber(lastLine()), -1.33345, 2e-5) << "[0, 1] was picked in another case";
+}
+
+TEST_F(NonlinearEquations, AGreyedOutRangeThatGivesNoPlotLeavesTheGraphEmpty) {
+    const QImage empty = graph();
+    const Script ranges[] = {
+        {enter("Edit1", "0,5")}, {enter("Edit1", "11")},
+        {enter("Edit3", "0")},   {enter("Edit3", "-1")},
+        {enter("Edit1", "-1")},  {enter("Edit2", "1000"), enter("Edit3", "10")},
+    };
+    for (const Script& range : ranges) {
+        restart();
+        run({"Nirlanjar", 3, 4});
+        EXPECT_EQ(run({"Nirlanjar", 1, 4}, range), Boxes{});
+        EXPECT_NEAR(lastNumber(lastLine()), 0.91001, 2e-5);
+        EXPECT_EQ(graph(), empty);
+    }
 }
 
 TEST_F(NonlinearEquations, ThePickedIterationFunctionIsUsed) {
