@@ -31,14 +31,14 @@ void TFPirt::FormActivate() {
     std::int32_t order = SystemSize;
     if (Kasus == hilbert)
         Edit1->read(order);
-    if (Metode >= jacobi && order >= 1 && order <= largestOrder)
+    if (Metode >= jacobi && isValidOrder(order))
         SGtebakan->showRows(order);
 }
 
 void TFPirt::Edit1Exit() {
     std::int32_t order = 0;
     Edit1->read(order);
-    if (order < 1 || order > largestOrder)
+    if (!isValidOrder(order))
         throw Refusal(orderOutOfRange);
     SGtebakan->showRows(order);
 }

@@ -14,6 +14,8 @@ public:
     static constexpr int largestOrder = 9;
     static constexpr const char* orderOutOfRange = "Ukuran matriks harus >0 dan <=9";
 
+    static constexpr bool isValidOrder(int order) { return order >= 1 && order <= largestOrder; }
+
     Edit* Edit1;     ///< The order of the Hilbert system.
     Grid* SGtebakan; ///< The starting values of an iterative method.
 

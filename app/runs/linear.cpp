@@ -32,7 +32,7 @@ bool readSystem(const QString& path, LinearSystem& system) {
         showStopBox(QString(error.what()).replace(alias.text(), path));
         return false;
     }
-    if (SystemSize < 1 || SystemSize > maxOrder)
+    if (!TFPirt::isValidOrder(SystemSize))
         throw Refusal(TFPirt::orderOutOfRange);
     return true;
 }
