@@ -27,7 +27,7 @@ struct Steps {
 double stepsToReach(double end, double H) {
     const double quotient = (end - X0) / H;
     const double nearest = std::nearbyint(quotient);
-    return std::abs(quotient - nearest) <= 1e-9 ? nearest : nearest + 1;
+    return std::abs(quotient - nearest) <= wholeStepTolerance ? nearest : nearest + 1;
 }
 
 Complaint readSteps(const TFdif& dialog, Steps& steps) {

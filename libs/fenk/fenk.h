@@ -13,9 +13,6 @@ inline constexpr int maxDerivatives = 4;
 /// Element k is the estimate of the derivative of order k + 1.
 using DerivativeList = std::array<double, maxDerivatives>;
 
-/// A number of steps that is this close to a whole number counts as whole.
-inline constexpr double wholeStepTolerance = 1e-9;
-
 /// Fills X and Y with the function KASUS from AWAL, in steps of H, up to AKHIR:
 ///   1  1 + (log10 x)^2, undefined unless x is positive
 ///   2  the polynomial KOEF of degree DERAJAT (at most 50); no other case reads these two

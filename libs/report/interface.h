@@ -23,6 +23,9 @@ inline constexpr int maxPoints = 101;
 /// One half of a point table: its abscissas or its ordinates.
 using PointArray = std::array<double, maxPoints>;
 
+/// A number of steps that is this close to a whole number counts as whole.
+inline constexpr double wholeStepTolerance = 1e-9;
+
 inline constexpr int maxDegree = 50;
 /// A polynomial: element i is the coefficient of x to the power i.
 using CoefficientVector = std::array<double, maxDegree + 1>;
