@@ -15,12 +15,17 @@ QString intervalEnd(double x) {
     return roundedText(x, 2, 5);
 }
 
-bool bracketsRoot(double lower, double upper) {
+/// Returns the number of intervals found, which is 0 exactly when the search fails.
+int searchIntervals(double a, double b, double h, IntervalList& SELANG) {
     FailureFlag GAGAL = 0;
-    IntervalList SELANG{};
     std::int32_t JUMLAH = 0;
-    CARISELANG(lower, upper, upper - lower, Kasus, GAGAL, SELANG, JUMLAH);
-    return GAGAL == 0;
+    CARISELANG(a, b, h, Kasus, GAGAL, SELANG, JUMLAH);
+    return JUMLAH;
+}
+
+bool bracketsRoot(double lower, double upper) {
+    IntervalList SELANG{};
+    return searchIntervals(lower, upper, upper - lower, SELANG) > 0;
 }
 
 } // namespace
@@ -80,10 +85,8 @@ void TFGorm::EditDerExit() {
 }
 
 int TFGorm::findIntervals(double a, double b, double h, IntervalList& SELANG) {
-    FailureFlag GAGAL = 0;
-    std::int32_t JUMLAH = 0;
-    CARISELANG(a, b, h, Kasus, GAGAL, SELANG, JUMLAH);
-    if (GAGAL != 0)
+    const int JUMLAH = searchIntervals(a, b, h, SELANG);
+    if (JUMLAH == 0)
         throw Refusal("Tidak ada akar!");
     return JUMLAH;
 }
