@@ -50,23 +50,23 @@ struct Polynomial {
 
     [[nodiscard]] Extended next(double x) const {
         const Evaluation value = at(x);
-        return isRootButForRounding(x) && isStepInVain(x) ? x : newtonStep(x, value.p, value.dp);
+        if (isRootButForRounding(x, value) && isStepInVain(x, value))
+            return x;
+        return newtonStep(x, value.p, value.dp);
     }
 
     /// Whether p is 0 but for the rounding of its coefficients, here and not much farther off.
     /// That rounding can split a multiple root into complex ones, among which no step gets short.
-    [[nodiscard]] bool isRootButForRounding(double x) const {
-        const auto mayVanish = [&](Extended point) {
-            const Evaluation value = at(point);
-            return DERAJAT * abs(value.p) <=
-                   value.errorScale * std::numeric_limits<double>::epsilon();
+    [[nodiscard]] bool isRootButForRounding(double x, const Evaluation& value) const {
+        const auto mayVanish = [&](const Evaluation& there) {
+            return DERAJAT * abs(there.p) <=
+                   there.errorScale * std::numeric_limits<double>::epsilon();
         };
-        return mayVanish(x) && !mayVanish(x - blurAt(x)) && !mayVanish(x + blurAt(x));
+        return mayVanish(value) && !mayVanish(at(x - blurAt(x))) && !mayVanish(at(x + blurAt(x)));
     }
 
     /// A step that is short, or lowers |p|, may still give a simple root its last digits.
-    [[nodiscard]] bool isStepInVain(double x) const {
-        const Evaluation value = at(x);
+    [[nodiscard]] bool isStepInVain(double x, const Evaluation& value) const {
         if (value.dp == 0)
             return true;
         const double stepped = store(newtonStep(x, value.p, value.dp));
